@@ -3,6 +3,7 @@
 #include "StoreFixture.h"
 
 #include "store/PgBackend.h"
+#include "store/ServerAddress.h"
 
 #include <QSqlQuery>
 
@@ -37,6 +38,15 @@ TEST(ServerTls, anotherMachineIsReachedOnlyOverTls_unlessTheAddressSaysOtherwise
         }
         QSqlDatabase::removeDatabase("tls-rule");
     }
+}
+
+// Whatever the link, no secret of the connection reaches the program's files.
+TEST(ServerTls, anAddressHoldingAPasswordOrAKeyPassphraseIsRefused) {
+    for (const char* url :
+         {"postgresql://crew:secret@db.example/cables", "postgresql://crew@db.example/cables?password=secret",
+          "postgresql://crew@db.example/cables?sslmode=verify-full&sslpassword=secret"})
+        EXPECT_TRUE(ServerAddress::refusal(url).contains("password")) << url;
+    EXPECT_TRUE(ServerAddress::refusal("postgresql://crew@db.example/cables?sslmode=verify-full").isEmpty());
 }
 
 TEST(ServerTls, aServerOfferingNoTlsIsRefusedWithTheReason_andOneWithACertificateOfItsOwnConnects) {
