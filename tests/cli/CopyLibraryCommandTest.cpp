@@ -116,6 +116,28 @@ TEST(CopyLibraryCommand, aFailedCopyLeavesTheTargetAsItWas) {
     EXPECT_TRUE(bad.err.contains("waveform No 5") && bad.err.contains("NAKOPL")) << bad.err.toStdString();
     EXPECT_FALSE(QFile::exists(fresh)) << "no half-filled file is left";
 
+    // Values the copy would change: refused, each named by its waveform and field.
+    const std::pair<const char*, const char*> changed[] = {
+        {"INSERT INTO master (REC_ID, MEMO) VALUES (6, CAST(X'426164FF' AS TEXT))", "MEMO"},
+        {"INSERT INTO master (REC_ID, BANK_NUM) VALUES (7, 2.5)", "BANK_NUM"},
+        {"INSERT INTO master (REC_ID, SCALE) VALUES (8, 9e999)", "SCALE"},
+        {"INSERT INTO master (REC_ID, POINTS) VALUES (9, 'no samples')", "POINTS"}};
+    int n = 0;
+    for (const auto& [insert, field] : changed) {
+        const QString odd = libraryIn(env, QStringLiteral("odd%1.db").arg(++n));
+        {
+            store::Database db("copy-test", store::Schema::Kind::Library);
+            db.setPath(odd);
+            db.connect();
+            db.write("master", insert, {});
+        }
+        const Finished f = env.run("echolon", {"copy-library", "--from", odd, "--to", fresh});
+        EXPECT_EQ(f.exitCode, 1) << field;
+        EXPECT_TRUE(f.err.contains(QStringLiteral("waveform No %1").arg(n + 5)) && f.err.contains(field))
+            << f.err.toStdString();
+        EXPECT_FALSE(QFile::exists(fresh)) << field;
+    }
+
     const QString withPassword = "postgresql://crew:secret@localhost/lib";
     const Finished password = env.run("echolon", {"copy-library", "--from", source, "--to", withPassword});
     EXPECT_EQ(password.exitCode, 1);
